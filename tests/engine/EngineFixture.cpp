@@ -185,7 +185,7 @@ void EngineTest::SetUp()
 
 void EngineTest::TearDown()
 {
-    WaitForExtractions();
+    WaitForExtractions(0);
     setenv("PATH", m_savedPath.c_str(), 1);
     if (chdir(ENGINE_TEST_SCRATCH) != 0)
         return;
@@ -218,16 +218,31 @@ std::vector<std::vector<std::string>> EngineTest::Calls(const std::string& progr
     return calls;
 }
 
-bool EngineTest::WaitForExtractions() const
+bool EngineTest::WaitForExtractions(std::size_t started) const
 {
     return WaitFor(
-        [this]
+        [this, started]
         {
+            std::size_t count = 0;
             for (const std::string& name : ListFolder(m_records))
-                if (name.rfind("tar.", 0) == 0 && !HasRecord("tar-done." + name.substr(4)))
+            {
+                if (name.rfind("tar.", 0) != 0)
+                    continue;
+                if (!HasRecord("tar-done." + name.substr(4)))
                     return false;
-            return true;
+                ++count;
+            }
+            return count >= started;
         });
+}
+
+std::vector<std::string> EngineTest::ExtractionResults() const
+{
+    std::vector<std::string> results;
+    for (const std::string& name : ListFolder(m_records))
+        if (name.rfind("tar-done.", 0) == 0)
+            results.push_back(ReadFile(m_records / name));
+    return results;
 }
 
 bool EngineTest::RunLaterBatchAndSettle()

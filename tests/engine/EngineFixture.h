@@ -47,8 +47,11 @@ protected:
     // order (the batch file runs the five REG calls in the background, side by side).
     std::vector<std::vector<std::string>> Calls(const std::string& program) const;
 
-    // Waits (bounded) until every started extraction has finished.
-    bool WaitForExtractions() const;
+    // Waits (bounded) until at least that many extractions have started and every one has
+    // finished.
+    bool WaitForExtractions(std::size_t started) const;
+    // What each finished extraction's tar returned, as "0\n" and the like.
+    std::vector<std::string> ExtractionResults() const;
 
     // Proves that nothing else is going to start: runs a later batch through a separate
     // temporary folder, waits for it, and lets earlier starts settle. Returns false if the
