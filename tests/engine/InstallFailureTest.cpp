@@ -6,7 +6,6 @@
 
 #include "install/ElevatedRunner.h"
 #include "install/Installer.h"
-#include "install/Payload.h"
 
 #include <csignal>
 #include <sys/resource.h>

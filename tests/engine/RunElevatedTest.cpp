@@ -76,7 +76,8 @@ TEST_F(RunElevatedTest, NumbersBatchFilesFromZeroAndWritesTheCommandBytesUnchang
         std::vector<std::string> markers;
     };
     const Row rows[] = {
-        {"one command", TouchCommand("plain"), {"plain"}},
+        // The shell's $0 is the path it was handed.
+        {"one command", "printf %s \"$0\" > '" + (m_records / "path").string() + "'", {"path"}},
         {"line feed inside",
          TouchCommand("line1") + "\n" + TouchCommand("line2"),
          {"line1", "line2"}},
@@ -100,6 +101,9 @@ TEST_F(RunElevatedTest, NumbersBatchFilesFromZeroAndWritesTheCommandBytesUnchang
         for (const std::string& marker : rows[i].markers)
             EXPECT_TRUE(WaitFor([&] { return HasRecord(marker); })) << marker;
     }
+    const std::string path = m_temp.string() + "/temp_reedforge_0.bat";
+    EXPECT_TRUE(WaitFor([&] { return ReadFile(m_records / "path") == path; }))
+        << ReadFile(m_records / "path");
 }
 
 TEST_F(RunElevatedTest, RewritesAStaleBatchFileOfTheSameName)
