@@ -66,7 +66,7 @@ std::string RunInChild(bool asNobody, const std::function<std::string()>& body)
         if (asNobody && (setgroups(0, nullptr) != 0 || setresgid(nobody, nobody, nobody) != 0 ||
                          setresuid(nobody, nobody, nobody) != 0))
         {
-            result = "could not drop privileges";
+            result = "could not drop privileges (the suite runs as root)";
         }
         else
         {
