@@ -12,11 +12,13 @@
 
 const wxString g_title(wizard_texts::kWindowTitle);
 
-wxBEGIN_EVENT_TABLE(MyFrame, wxFrame) EVT_BUTTON(kIdBack, MyFrame::OnBtnBack)
-    EVT_BUTTON(kIdNext, MyFrame::OnBtnNext) EVT_BUTTON(kIdLink, MyFrame::OnBtnObUrl)
-        wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
+    EVT_BUTTON(kIdBack, MyFrame::OnBtnBack)
+    EVT_BUTTON(kIdNext, MyFrame::OnBtnNext)
+    EVT_BUTTON(kIdLink, MyFrame::OnBtnObUrl)
+wxEND_EVENT_TABLE()
 
-            MyFrame::MyFrame()
+MyFrame::MyFrame()
     : wxFrame(nullptr, kIdStatic, g_title, wxDefaultPosition, wxSize(560, 480),
               wxDEFAULT_FRAME_STYLE, wxFrameNameStr),
       m_panel(nullptr), m_page(0), m_bottomY(390), m_agreed(false), m_showAgreeWarning(false),
