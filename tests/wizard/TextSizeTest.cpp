@@ -108,6 +108,30 @@ TEST_P(TextSize, ShowsAllOfItsInk)
     EXPECT_LT(drawn.GetBottom(), text->GetSize().y - 1) << "ink reaches the bottom edge";
 }
 
+// A text sized right can still be hidden: the pages place their controls at fixed pixels, so
+// a text that grows in its font must not run under a neighbour or out of the window. This
+// holds with fonts of Windows' metrics, which ./test and ./run give the program.
+TEST_P(TextSize, StaysClearOfTheOtherControls)
+{
+    const TextCase& c = GetParam();
+    wxStaticText* text = Reach(c);
+    ASSERT_NE(text, nullptr);
+    wxWindow* panel = text->GetParent();
+    PaintNow(panel);
+
+    const wxRect area = text->GetRect();
+    EXPECT_TRUE(wxRect(panel->GetClientSize()).Contains(area))
+        << "text at " << area.x << "," << area.y << " " << area.width << "x" << area.height;
+    for (wxWindow* sibling : panel->GetChildren())
+    {
+        if (sibling == text || !sibling->IsShown())
+            continue;
+        const wxRect other = sibling->GetRect();
+        EXPECT_FALSE(area.Intersects(other))
+            << "runs under \"" << sibling->GetLabel() << "\" at " << other.x << "," << other.y;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Texts, TextSize, ::testing::ValuesIn(kTexts),
                          [](const auto& info) { return std::string(info.param.name); });
 
