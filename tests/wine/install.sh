@@ -8,10 +8,10 @@ enter_scratch install
 
 reset_installation
 temp_win=$(wine_run "$PROBE" temp | strip_cr)
-system_temp=$(wine_run cmd /c echo %TEMP% | strip_cr)
+system=$(system_temp)
 # mingw's library gives the folder with a closing backslash; the engine keeps it.
-[ "$temp_win" = "$system_temp" ] || [ "$temp_win" = "$system_temp\\" ] ||
-    fail "the probe's temporary folder $temp_win is not %TEMP% ($system_temp)"
+[ "$temp_win" = "$system" ] || [ "$temp_win" = "$system\\" ] ||
+    fail "the probe's temporary folder $temp_win is not %TEMP% ($system)"
 temp_unix=$(winepath -u "$temp_win")
 rm -f "$temp_unix"/temp_reedforge_*
 
@@ -22,7 +22,7 @@ check_installation "$temp_win"
 # Wine's cmd keeps a running batch file open, so it cannot remove the folder that holds it
 # (Windows's cmd can); the script runs from a copy outside the bundle.
 cp "$BUNDLE/uninstall.bat" "$temp_unix/uninstall_copy.bat"
-wine_run cmd /c "${system_temp}\\uninstall_copy.bat" >uninstall.log 2>&1 ||
+wine_run cmd /c "${system}\\uninstall_copy.bat" >uninstall.log 2>&1 ||
     fail "cmd could not run uninstall.bat: $(cat uninstall.log)"
 wine_wait
 if uninstall_key_values >/dev/null 2>&1; then

@@ -61,6 +61,37 @@ strip_cr()
     tr -d '\r'
 }
 
+# The temporary folder as the system sets it (Windows path, no closing backslash).
+system_temp()
+{
+    wine_run cmd /c echo %TEMP% | strip_cr
+}
+
+# Makes an empty folder of that name inside the system's temporary folder and names it in
+# TEMP_WIN and TEMP_UNIX, for probe_with_temp.
+make_temp_folder()
+{
+    local system
+    system=$(system_temp)
+    TEMP_WIN="$system\\$1"
+    TEMP_UNIX="$(winepath -u "$system")/$1"
+    rm -rf "$TEMP_UNIX"
+    mkdir -p "$TEMP_UNIX"
+}
+
+# Runs the probe with TEMP and TMP set to TEMP_WIN. Wine sets both from the registry whatever
+# the Unix environment says, so cmd sets them for the probe.
+probe_with_temp()
+{
+    wine_run cmd /c "set TEMP=$TEMP_WIN&& set TMP=$TEMP_WIN&& $PROBE $1"
+}
+
+# The names in TEMP_UNIX, blank-separated, sorted.
+temp_folder_listing()
+{
+    (cd "$TEMP_UNIX" && ls -A | LC_ALL=C sort | tr '\n' ' ')
+}
+
 # Removes what an earlier installation left, so that nothing checked afterwards can be a
 # leftover: the uninstall key and the bundle folder; a stale file is put into the bundle
 # folder, which the installation must remove.

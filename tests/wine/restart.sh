@@ -10,8 +10,8 @@ rm -rf "$folder_unix"
 mkdir -p "$folder_unix"
 cp "$WINE_PROBE" "$folder_unix/probe.exe"
 
-system_temp=$(wine_run cmd /c echo %TEMP% | strip_cr)
-marker="$(winepath -u "$system_temp")/probe_restarted.txt"
+system=$(system_temp)
+marker="$(winepath -u "$system")/probe_restarted.txt"
 rm -f "$marker"
 
 wine_run 'C:\Łódź\probe.exe' restart || fail "probe restart failed"
