@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake make g++ tar python3
     libgtest-dev libwxgtk3.2-dev
-    xvfb xauth x11-utils xdotool imagemagick
+    xvfb xauth x11-utils xdotool imagemagick libxres-dev
     mingw-w64 wine wine64
 )
 
