@@ -43,14 +43,22 @@ UNINSTALL_TEXT = (
 TITLE = "Reed Forge Velvetorrent DEMO 2 Installation Wizard"
 USAGE = "Usage: setup [-s]\n  -s, --silent\tdisables the GUI\n"
 
-# GLib and GTK diagnostics are the platform's chatter, not the program's output.
+# GLib and GTK diagnostics (and the empty line GLib may put before one) are the platform's
+# chatter, not the program's output. One is expected on every run that reaches the main loop:
+# the toolkit's clean-up runs twice (in OnExit and again in wxEntry) and the second removes the
+# idle source the first already removed.
 GLIB_NOISE = re.compile(r"^(\*\* )?\(setup:\d+\): [\w-]+-(WARNING|CRITICAL|Message|INFO|DEBUG)")
 
 
 def program_output(stderr):
-    return "".join(
-        line for line in stderr.splitlines(keepends=True) if not GLIB_NOISE.match(line)
-    )
+    lines = stderr.splitlines(keepends=True)
+    kept = []
+    for i, line in enumerate(lines):
+        noise_next = i + 1 < len(lines) and GLIB_NOISE.match(lines[i + 1])
+        if GLIB_NOISE.match(line) or (line == "\n" and noise_next):
+            continue
+        kept.append(line)
+    return "".join(kept)
 
 
 class Watcher:
