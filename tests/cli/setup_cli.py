@@ -312,7 +312,8 @@ class Unelevated(unittest.TestCase):
                 calls = scratch.restarts()
                 self.assertEqual(len(calls), 1, calls)
                 call = calls[0]
-                self.assertEqual(call[-1], os.path.realpath(scratch.setup), "the executable must come last")
+                executable = os.path.realpath(scratch.setup)
+                self.assertEqual(call[-1], executable, "the executable must come last")
                 # Only an environment wrapper that hands on the display may stand before it.
                 prefix = call[:-1]
                 if prefix:
