@@ -12,7 +12,10 @@ bin=$PWD/build/bin
 for program in setup bench_hidden_frame; do
     [ -x "$bin/$program" ] || { echo "build first: $bin/$program is missing" >&2; exit 1; }
 done
-[ "$(id -u)" -eq 0 ] || { echo "run as root: unelevated, setup only requests a restart" >&2; exit 1; }
+if [ "$(id -u)" -ne 0 ]; then
+    echo "run as root: unelevated, setup only requests a restart" >&2
+    exit 1
+fi
 if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
 fi
@@ -67,7 +70,8 @@ finally:
     shutil.rmtree(root, ignore_errors=True)
 
 print(f"whole process, {runs} runs each after one warm-up round")
-print(f"{'program':<20} {'wall ms min':>12} {'median':>8} {'max':>8} {'peak RSS KiB median':>20} {'max':>8}")
+print(f"{'program':<20} {'wall ms min':>12} {'median':>8} {'max':>8}"
+      f" {'peak RSS KiB median':>20} {'max':>8}")
 for name, samples in results.items():
     walls = [w * 1000 for w, _ in samples]
     rss = [r for _, r in samples]

@@ -344,13 +344,12 @@ class SilentInstall(unittest.TestCase):
                 self.assertEqual(scratch.restarts(), [])
 
                 tmp = scratch.path("tmp")
-                self.assertEqual(
-                    scratch.listing("tmp"), sorted([ARCHIVE, "temp_reedforge_0.bat", "temp_reedforge_1.bat"])
-                )
+                batches = ["temp_reedforge_0.bat", "temp_reedforge_1.bat"]
+                self.assertEqual(scratch.listing("tmp"), sorted([ARCHIVE, *batches]))
                 self.assertEqual(read(os.path.join(tmp, ARCHIVE)), archive)
                 extraction = f'tar -xf "{tmp}/{ARCHIVE}" -C "{BUNDLE}"'
-                self.assertEqual(read(os.path.join(tmp, "temp_reedforge_0.bat")), extraction.encode())
-                registration = read(os.path.join(tmp, "temp_reedforge_1.bat"))
+                self.assertEqual(read(os.path.join(tmp, batches[0])), extraction.encode())
+                registration = read(os.path.join(tmp, batches[1]))
                 self.assertEqual(len(registration), 932)
                 self.assertTrue(registration.startswith(b' REG ADD "HKEY_LOCAL_MACHINE\\'))
 
