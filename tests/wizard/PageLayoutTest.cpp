@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -277,6 +278,27 @@ TEST_F(PageLayout, FreshWindowIsHiddenOnPageOneWithItsCaptionAndSize)
     EXPECT_EQ(frame->GetSize(), wxSize(560, 480));
     EXPECT_EQ(frame->GetWindowStyleFlag() & wxDEFAULT_FRAME_STYLE, long(wxDEFAULT_FRAME_STYLE));
     EXPECT_EQ(g_white, wxColour(255, 255, 255, 255));
+}
+
+// The frame is resizable but nothing lays the page out again: the panel follows the client
+// area, and every control stays where and as large as it was.
+TEST_F(PageLayout, ResizingMovesNoControl)
+{
+    MyFrame* frame = NewFrame();
+    wxPanel* panel = FrameProbe(frame).panel();
+    std::vector<std::pair<wxWindow*, wxRect>> before;
+    for (wxWindow* control : panel->GetChildren())
+        before.emplace_back(control, control->GetRect());
+    ASSERT_FALSE(before.empty());
+
+    for (const wxSize& size : {wxSize(800, 640), wxSize(300, 200)})
+    {
+        frame->SetSize(size);
+        RunIdle();
+        EXPECT_EQ(panel->GetSize(), frame->GetClientSize());
+        for (const auto& [control, rect] : before)
+            EXPECT_EQ(control->GetRect(), rect) << control->GetLabel();
+    }
 }
 
 TEST_F(PageLayout, LicenceBoxIsReadOnlyRichAndMultiLine)

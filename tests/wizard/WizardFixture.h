@@ -49,6 +49,10 @@ inline void PrintTo(const wxPoint& point, std::ostream* out)
 {
     *out << "(" << point.x << ", " << point.y << ")";
 }
+inline void PrintTo(const wxRect& rect, std::ostream* out)
+{
+    *out << "(" << rect.x << ", " << rect.y << ") " << rect.width << "x" << rect.height;
+}
 inline void PrintTo(const wxColour& colour, std::ostream* out)
 {
     *out << colour.GetAsString(wxC2S_CSS_SYNTAX);
