@@ -44,16 +44,13 @@ void MyFrame::ShowFinishPage()
 
     m_btnLink = new wxButton(m_panel, kIdLink, texts::kOpenDictionary, wxPoint(115, 270),
                              wxSize(310, 30), 0);
-    m_btnLink->SetFont(bodyFont);
-    m_btnLink->SetBackgroundColour(g_white);
+    StyleButton(m_btnLink, bodyFont, g_white);
 
     m_btnBack =
         new wxButton(m_panel, kIdBack, texts::kBack, wxPoint(100, m_bottomY), wxSize(100, 30), 0);
-    m_btnBack->SetFont(bodyFont);
-    m_btnBack->SetBackgroundColour(g_white);
+    StyleButton(m_btnBack, bodyFont, g_white);
 
     m_btnNext =
         new wxButton(m_panel, kIdNext, texts::kClose, wxPoint(360, m_bottomY), wxSize(100, 30), 0);
-    m_btnNext->SetFont(bodyFont);
-    m_btnNext->SetBackgroundColour(g_white);
+    StyleButton(m_btnNext, bodyFont, g_white);
 }

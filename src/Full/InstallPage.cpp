@@ -25,11 +25,9 @@ void MyFrame::ShowInstallPage()
 
     m_btnBack =
         new wxButton(m_panel, kIdBack, texts::kBack, wxPoint(100, m_bottomY), wxSize(100, 30), 0);
-    m_btnBack->SetFont(bodyFont);
-    m_btnBack->SetBackgroundColour(g_white);
+    StyleButton(m_btnBack, bodyFont, g_white);
 
     m_btnNext = new wxButton(m_panel, kIdNext, texts::kInstall, wxPoint(360, m_bottomY),
                              wxSize(100, 30), 0);
-    m_btnNext->SetFont(bodyFont);
-    m_btnNext->SetBackgroundColour(InstallYellow());
+    StyleButton(m_btnNext, bodyFont, InstallYellow());
 }

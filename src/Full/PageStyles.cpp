@@ -1,5 +1,6 @@
 #include "PageStyles.h"
 
+#include <wx/button.h>
 #include <wx/stattext.h>
 #include <wx/tokenzr.h>
 
@@ -76,6 +77,12 @@ void SetStaticTextFont(wxStaticText* text, const wxFont& font)
     // The creation size is kept as the minimum; a text created with the default size has none.
     size.IncTo(text->GetMinSize());
     text->SetSize(size);
+}
+
+void StyleButton(wxButton* button, const wxFont& font, const wxColour& background)
+{
+    button->SetFont(font);
+    button->SetBackgroundColour(background);
 }
 
 } // namespace page_styles

@@ -4,6 +4,7 @@
 #include <wx/colour.h>
 #include <wx/font.h>
 
+class wxButton;
 class wxStaticText;
 
 // The white of every page button except "Install"; built once for the whole program.
@@ -24,5 +25,8 @@ wxColour LicenceBoxWhite(); // background of the licence box
 // Gives a static text its font and then its size: the larger, in each dimension, of the size
 // it was created with and the size its label needs in that font.
 void SetStaticTextFont(wxStaticText* text, const wxFont& font);
+
+// Gives a page button its font, then its background colour. Neither changes its size.
+void StyleButton(wxButton* button, const wxFont& font, const wxColour& background);
 
 } // namespace page_styles

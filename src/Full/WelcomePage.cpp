@@ -50,11 +50,9 @@ void MyFrame::ShowWelcomePage()
 
     m_btnBack =
         new wxButton(m_panel, kIdBack, texts::kCancel, wxPoint(100, m_bottomY), wxSize(100, 30), 0);
-    m_btnBack->SetFont(bodyFont);
-    m_btnBack->SetBackgroundColour(g_white);
+    StyleButton(m_btnBack, bodyFont, g_white);
 
     m_btnNext =
         new wxButton(m_panel, kIdNext, texts::kNext, wxPoint(360, m_bottomY), wxSize(100, 30), 0);
-    m_btnNext->SetFont(bodyFont);
-    m_btnNext->SetBackgroundColour(g_white);
+    StyleButton(m_btnNext, bodyFont, g_white);
 }
