@@ -6,7 +6,7 @@ packages=(
     cmake make g++ tar python3
     libgtest-dev libwxgtk3.2-dev libgtk-3-dev pkg-config
     xvfb xauth x11-utils xdotool imagemagick fonts-liberation libxres-dev
-    mingw-w64 wine wine64
+    mingw-w64 wine wine64 fonts-wine dpkg-dev
 )
 
 missing=()

@@ -68,11 +68,26 @@ namespace
 
 // Page changes run inside the click of a button of the page being removed, so the control
 // must outlive this event: it vanishes now and is deleted once the application is idle.
+//
+// Until then it must no longer pass for a control of the page:
+// - wxMSW paints a coloured (owner-drawn) button for whichever child of the panel first has
+//   the button's identifier; a hidden old "Next" would take the new button's paint, and the
+//   new page would show blank buttons until the pointer passed over them. So the old control
+//   gives up its identifier.
+// - Events queued for it are dropped, as its destructor would drop them: the rich licence box
+//   queues a call for itself when it is created, and on the silent path that call would still
+//   be pending when the main loop starts. wxMSW's loop handles a pending event and then waits
+//   for a window message, which never comes to a hidden window: the idle time that deletes the
+//   closed window, and so ends the program, would never come. (Taking the control off the
+//   application's list first matters: a handler listed there without events stalls the loop.)
 template <typename Control> void RemoveLater(Control*& control)
 {
     if (control == nullptr)
         return;
     control->Hide();
+    control->SetId(wxID_NONE);
+    wxTheApp->RemovePendingEventHandler(control);
+    control->DeletePendingEvents();
     wxTheApp->ScheduleForDestruction(control);
     control = nullptr;
 }

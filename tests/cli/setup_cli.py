@@ -25,6 +25,9 @@ import threading
 import time
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shared"))
+import command_lines  # noqa: E402
+
 SETUP = WATCHER = PAYLOAD_DIR = PAYLOAD_TAR = None
 
 NOBODY = 65534
@@ -41,7 +44,7 @@ UNINSTALL_TEXT = (
     b'@RD /S /Q "C:\\Program Files\\Common Files\\VST3\\Velvetorrent_2_DEMO.vst3"'
 )
 TITLE = "Reed Forge Velvetorrent DEMO 2 Installation Wizard"
-USAGE = "Usage: setup [-s]\n  -s, --silent\tdisables the GUI\n"
+USAGE = "".join(line + "\n" for line in command_lines.USAGE_LINES)
 
 # GLib and GTK diagnostics (and the empty line GLib may put before one) are the platform's
 # chatter, not the program's output. One is expected on every run that reaches the main loop:
@@ -255,29 +258,7 @@ def installed_files(bundle):
 
 
 class CommandLine(unittest.TestCase):
-    REJECTED = [
-        # arguments, the parser's error line
-        (["-x"], "Unknown option 'x'"),
-        (["-S"], "Unknown option 'S'"),
-        (["-h"], "Unknown option 'h'"),
-        (["-?"], "Unknown option '?'"),
-        (["--SILENT"], "Unknown long option 'SILENT'"),
-        (["--Silent"], "Unknown long option 'Silent'"),
-        (["--help"], "Unknown long option 'help'"),
-        (["--verbose"], "Unknown long option 'verbose'"),
-        (["/s"], "Unexpected parameter '/s'"),
-        (["s"], "Unexpected parameter 's'"),
-        (["install"], "Unexpected parameter 'install'"),
-        (["-"], "Unexpected parameter '-'"),
-        ([""], "Unexpected parameter ''"),
-        (["-s=1"], "Unexpected characters following option 's'."),
-        (["--silent=1"], "Unexpected characters following option 'silent'."),
-        (["-sx"], "Unknown option 'x'"),
-        (["--", "-s"], "Unexpected parameter '-s'"),
-        (["-x", "-y"], "Unknown option 'x'"),
-        (["-s", "-x"], "Unknown option 'x'"),
-        (["-s", "/s"], "Unexpected parameter '/s'"),
-    ]
+    REJECTED = command_lines.REJECTED
 
     def test_rejected_lines_report_error_then_usage_and_stop_before_the_elevation_query(self):
         # Unprivileged, a start that got past the parser would ask pkexec for a restart; as
@@ -297,7 +278,7 @@ class CommandLine(unittest.TestCase):
 
 
 class Unelevated(unittest.TestCase):
-    ACCEPTED = [[], ["-s"], ["--silent"], ["--"], ["-s", "--"], ["-ss"], ["--silent", "-s"]]
+    ACCEPTED = [args for args, _ in command_lines.ACCEPTED]
 
     def test_accepted_lines_request_the_restart_without_arguments_and_end(self):
         for args in self.ACCEPTED:

@@ -19,12 +19,7 @@ wine_run "$PROBE" install || fail "probe install failed"
 wine_wait
 check_installation "$temp_win"
 
-# Wine's cmd keeps a running batch file open, so it cannot remove the folder that holds it
-# (Windows's cmd can); the script runs from a copy outside the bundle.
-cp "$BUNDLE/uninstall.bat" "$temp_unix/uninstall_copy.bat"
-wine_run cmd /c "${system}\\uninstall_copy.bat" >uninstall.log 2>&1 ||
-    fail "cmd could not run uninstall.bat: $(cat uninstall.log)"
-wine_wait
+run_uninstall_script
 if uninstall_key_values >/dev/null 2>&1; then
     fail "the uninstall key is still there"
 fi

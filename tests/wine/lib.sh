@@ -13,10 +13,16 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Wine takes its code pages from the locale and converts command lines with it: en-US gives
 # ANSI 1252 and OEM 437, and UTF-8 carries the non-ASCII names from here into Wine.
 export LC_ALL=C.UTF-8
-# Nothing here needs a window: the same run with or without an X server, and nothing on a
-# developer's screen. HOME inside the build tree keeps Wine's links to the user's folders
-# out of the real home.
-unset DISPLAY WAYLAND_DISPLAY XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
+# The engine's tests need no window: the same run with or without an X server, and nothing on
+# a developer's screen. The program's tests bring an X server of their own (with-display.sh)
+# and name it in WINE_DISPLAY. HOME inside the build tree keeps Wine's links to the user's
+# folders out of the real home.
+unset WAYLAND_DISPLAY XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
+if [ -n "${WINE_DISPLAY:-}" ]; then
+    export DISPLAY="$WINE_DISPLAY"
+else
+    unset DISPLAY
+fi
 export HOME="$WINE_TEST_ROOT/home"
 mkdir -p "$HOME"
 
@@ -148,4 +154,32 @@ check_installation()
     local uninstall_string
     uninstall_string=$(sed -n 's/^UninstallString\tREG_SZ\t//p' key.txt)
     [ "${#uninstall_string}" -eq 75 ] || fail "UninstallString is not the quoted 75-character path"
+}
+
+# Runs the installed uninstall script elevated, as the list of installed programs would, and
+# waits for it. Wine's cmd keeps a running batch file open, so it cannot remove the folder that
+# holds it (Windows's cmd can); the script runs from a copy outside the bundle.
+run_uninstall_script()
+{
+    local system
+    system=$(system_temp)
+    cp "$BUNDLE/uninstall.bat" "$(winepath -u "$system")/uninstall_copy.bat"
+    wine_run cmd /c "${system}\\uninstall_copy.bat" >uninstall.log 2>&1 ||
+        fail "cmd could not run uninstall.bat: $(cat uninstall.log)"
+    wine_wait
+}
+
+# Sets the user's TEMP and TMP where Windows keeps them; Wine gives both to every program it
+# starts from there. Without a folder, the prefix's own come back.
+set_user_temp()
+{
+    local name
+    for name in TEMP TMP; do
+        if [ -n "${1:-}" ]; then
+            wine_run reg add 'HKCU\Environment' /v "$name" /t REG_SZ /d "$1" /f >/dev/null
+        else
+            wine_run reg add 'HKCU\Environment' /v "$name" /t REG_EXPAND_SZ \
+                /d '%USERPROFILE%\Temp' /f >/dev/null
+        fi
+    done
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A fresh Wine prefix for this run of the Wine tests, with tar.exe and the probe put in.
+# A fresh Wine prefix for this run of the Wine tests, with tar.exe, setup.exe and the tests'
+# console helpers put in.
 source "$(dirname "$0")/lib.sh"
 enter_scratch prefix
 
@@ -15,8 +16,15 @@ wine_run wineboot -i >wineboot.log 2>&1 || {
 wine_wait
 
 install -m 755 "$(dirname "$0")/tar.sh" "$WINEPREFIX/drive_c/windows/system32/tar.exe"
-mkdir -p "$WINEPREFIX/drive_c/probe"
+mkdir -p "$WINEPREFIX/drive_c/probe" "$WINEPREFIX/drive_c/setup"
 cp "$WINE_PROBE" "$WINEPREFIX/drive_c/probe/probe.exe"
+cp "$WINE_SPY" "$WINEPREFIX/drive_c/probe/spy.exe"
+cp "$WINE_SETUP" "$WINEPREFIX/drive_c/setup/setup.exe"
+
+# Windows-metric fonts and Windows-like window frames for the program's tests.
+cp "$(dirname "$0")/prefix.reg" prefix.reg
+wine_run regedit /S prefix.reg || fail "regedit could not import prefix.reg"
+wine_wait
 
 # cmd must find the stand-in the way the extraction batch file asks for it.
 wine_run cmd /c tar --version | grep -q 'GNU tar' || fail "cmd does not find tar.exe"
