@@ -3,16 +3,14 @@
 #include "FileWriter.h"
 #include "platform/Platform.h"
 
-#include <cstring>
-#include <filesystem>
 #include <string>
 
 int g_batchCounter;
 
 void RunElevated(const char* command)
 {
-    const std::string path = std::filesystem::temp_directory_path().u8string() +
-                             "/temp_reedforge_" + std::to_string(g_batchCounter) + ".bat";
+    const std::string path =
+        platform::TempFolder() + "/temp_reedforge_" + std::to_string(g_batchCounter) + ".bat";
 
     const std::string text = platform::ToBatchEncoding(command);
     if (WriteBinaryFile(path.c_str(), text.data(), static_cast<int>(text.size())))

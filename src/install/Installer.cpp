@@ -4,6 +4,7 @@
 #include "FileWriter.h"
 #include "InstallTexts.h"
 #include "Payload.h"
+#include "platform/Platform.h"
 
 #include <filesystem>
 #include <string>
@@ -13,7 +14,7 @@ void InstallProduct()
     std::filesystem::remove_all(std::filesystem::path(texts::kBundleFolder));
     std::filesystem::create_directories(std::filesystem::path(texts::kBundleFolder));
 
-    const std::string tempFolder = std::filesystem::temp_directory_path().u8string();
+    const std::string tempFolder = platform::TempFolder();
     const std::string archivePath = tempFolder + "/" + texts::kArchivePrefix +
                                     texts::kArchiveProduct + texts::kArchiveExtension;
 
