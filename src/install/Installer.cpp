@@ -22,8 +22,9 @@ void InstallProduct()
     // is there could be stale, or planted, and tar runs with administrator rights.
     if (WriteBinaryFile(archivePath.c_str(), g_payloadStart, g_payloadSize))
     {
-        const std::string extract = texts::kExtractOpen + archivePath + texts::kExtractMiddle +
-                                    texts::kBundleFolder + texts::kExtractClose;
+        const std::string extract = texts::kExtractOpen + BatchLiteral(archivePath) +
+                                    texts::kExtractMiddle + texts::kBundleFolder +
+                                    texts::kExtractClose;
         RunElevated(extract.c_str());
     }
     else
