@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# The whole road on Windows: the probe, elevated, installs; the batch files run tar and REG;
-# then the uninstall script takes it all away again.
+# The whole road on Windows: the probe, elevated, installs where not even the VST3 folder
+# exists yet; the batch files run tar and REG; then the uninstall script takes it all away
+# again, and leaves the VST3 folder.
 source "$(dirname "$0")/lib.sh"
 enter_scratch install
 
 [ "$(wine_run "$PROBE" elevated | strip_cr)" = yes ] || fail "the probe does not count as elevated"
 
 reset_installation
+# The routine creates the whole path, the VST3 folder too.
+rm -rf "$VST3_FOLDER"
 system=$(system_temp)
 # mingw's library gives the folder with a closing backslash; the engine drops it, as it puts
 # "/" before each name. A drive root keeps its backslash.
