@@ -130,7 +130,7 @@ std::vector<ExpectedControl> FinishControls()
          wxFONTWEIGHT_BOLD,
          {},
          {}},
-        Body(MEMBER(text2), L"We also run the Oxbowlark Dictionary (https://www.Oxbowlark.com).",
+        Body(MEMBER(text2), L"We also run the Oxbowlark Dictionary (" DICTIONARY_URL_SHOWN L").",
              {20, 170}, {460, 30}),
         Body(MEMBER(text4), t::kDictionaryAdvert, {20, 200}, {420, 30}),
         Button(MEMBER(btnLink), 6004, L"Open Oxbowlark in web browser", {115, 270}, {310, 30},
@@ -368,7 +368,8 @@ TEST(BuildTexts, AdvertAndAddresses)
     EXPECT_EQ(advert.find(L'\n'), std::wstring::npos);
 
     const wxString opened = wizard_texts::kDictionaryAddress;
-    const wxString shown = SETUP_DICTIONARY_ADDRESS_SHOWN;
+    const wxString shown = DICTIONARY_URL_SHOWN;
+    EXPECT_EQ(opened, DICTIONARY_URL);
     EXPECT_TRUE(opened.StartsWith("https://"));
     EXPECT_EQ(opened.find('/', 8), wxString::npos) << "host name only";
     EXPECT_NE(opened, shown);
