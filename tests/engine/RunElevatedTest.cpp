@@ -107,8 +107,8 @@ TEST_F(RunElevatedTest, NumbersBatchFilesFromZeroAndWritesTheCommandBytesUnchang
         << ReadFile(m_records / "path");
 }
 
-// The engine writes "/" and a name after the folder, so the folder comes without its closing
-// separator, but a root keeps it: "/" without its slash would be the working folder.
+// The engine writes "/" and a name after the folder, so the folder comes without one closing
+// separator; a root is a folder's name only with its separator, and keeps it.
 TEST_F(RunElevatedTest, TemporaryFolderLosesOneClosingSeparatorButARootKeepsIt)
 {
     const std::string folder = m_temp.string();
