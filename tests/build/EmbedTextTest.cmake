@@ -26,6 +26,8 @@ embed(crlf "LICENCE\r\nSome lines end with a blank. \r\n")
 if(result EQUAL 0)
     message(FATAL_ERROR "a text with carriage returns was embedded")
 endif()
+# CMake wraps the message to the width of a terminal.
+string(REGEX REPLACE "[ \n]+" " " error "${error}")
 if(NOT error MATCHES "crlf\\.txt holds a carriage return")
     message(FATAL_ERROR "the message does not say what is wrong:\n${error}")
 endif()
