@@ -4,6 +4,7 @@
 #include "FileWriter.h"
 #include "InstallTexts.h"
 #include "Payload.h"
+#include "platform/Platform.h"
 
 #include <filesystem>
 #include <string>
@@ -13,7 +14,7 @@ void InstallProduct()
     std::filesystem::remove_all(std::filesystem::path(texts::kBundleFolder));
     std::filesystem::create_directories(std::filesystem::path(texts::kBundleFolder));
 
-    const std::string tempFolder = std::filesystem::temp_directory_path().u8string();
+    const std::string tempFolder = platform::TempFolder();
     const std::string archivePath = tempFolder + "/" + texts::kArchivePrefix +
                                     texts::kArchiveProduct + texts::kArchiveExtension;
 
@@ -21,8 +22,9 @@ void InstallProduct()
     // is there could be stale, or planted, and tar runs with administrator rights.
     if (WriteBinaryFile(archivePath.c_str(), g_payloadStart, g_payloadSize))
     {
-        const std::string extract = texts::kExtractOpen + archivePath + texts::kExtractMiddle +
-                                    texts::kBundleFolder + texts::kExtractClose;
+        const std::string extract = texts::kExtractOpen + BatchLiteral(archivePath) +
+                                    texts::kExtractMiddle + texts::kBundleFolder +
+                                    texts::kExtractClose;
         RunElevated(extract.c_str());
     }
     else

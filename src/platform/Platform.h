@@ -22,6 +22,14 @@ void StartBatchElevatedHidden(const std::string& utf8Path);
 // without arguments. Returns at once; the outcome is not examined.
 void StartProgramElevatedShown(const std::string& utf8Path);
 
+// The user's temporary folder as a UTF-8 string, asked for anew at every call. The engine
+// puts "/" and a file name after it, so one closing separator is dropped (mingw's library
+// gives "C:\Temp\"); a root such as "C:\" or "/" is left whole, since "C:" alone names the
+// current folder of drive C, and "" no folder at all. Throws
+// std::filesystem::filesystem_error, before anything else happens, when there is no
+// temporary folder or it is not a folder.
+std::string TempFolder();
+
 // Opens a file for writing bytes ("wb"): created, or emptied if it exists. The path is
 // UTF-8 on every platform. Returns null when the file cannot be opened.
 std::FILE* OpenForWriting(const char* utf8Path);

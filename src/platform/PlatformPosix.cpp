@@ -104,6 +104,12 @@ void StartProgramElevatedShown(const std::string& utf8Path)
             args.push_back(std::string("DISPLAY=") + display);
         if (xauthority)
             args.push_back(std::string("XAUTHORITY=") + xauthority);
+        // env takes every argument that holds a "=" for an assignment, up to the first that
+        // does not, and "--" ends only its options: run from /opt/a=b/, the program would be
+        // taken for one and never started. A shell handed the path as its $0 runs it as it is.
+        args.push_back("/bin/sh");
+        args.push_back("-c");
+        args.push_back("exec \"$0\"");
     }
     args.push_back(utf8Path);
     SpawnDetached(args);

@@ -129,16 +129,19 @@ class Result:
 class Scratch:
     """One run's folders. An unprivileged child gets them handed over."""
 
-    def __init__(self, test):
+    def __init__(self, test, setup_folder="bin", carry_out_restart=False):
         self.root = tempfile.mkdtemp(prefix="setup-cli-")
         os.chmod(self.root, 0o755)
         test.addCleanup(shutil.rmtree, self.root, True)
         for name in ("work", "tmp", "home", "bin", "restarts"):
             os.mkdir(self.path(name))
-        self.setup = self.path("bin", "setup")
+        os.makedirs(self.path(setup_folder), exist_ok=True)
+        self.setup = self.path(setup_folder, "setup")
         shutil.copy2(SETUP, self.setup)
         os.chmod(self.setup, 0o755)
-        # Records every restart request, one file per call, its arguments NUL-terminated.
+        # Records every restart request, one file per call, its arguments NUL-terminated. With
+        # carry_out_restart it then runs the first request as it stands, as its own user: the
+        # copy it starts is still unelevated and asks again, and that request is only recorded.
         pkexec = self.path("bin", "pkexec")
         with open(pkexec, "w") as f:
             f.write(
@@ -147,6 +150,8 @@ class Scratch:
                 'for a in "$@"; do printf \'%s\\0\' "$a"; done > "$out.part"\n'
                 'mv "$out.part" "$out"\n'
             )
+            if carry_out_restart:
+                f.write(f'mkdir "{self.path("home", "carried-out")}" 2>/dev/null && exec "$@"\n')
         os.chmod(pkexec, 0o755)
 
     def path(self, *parts):
@@ -295,14 +300,37 @@ class Unelevated(unittest.TestCase):
                 call = calls[0]
                 executable = os.path.realpath(scratch.setup)
                 self.assertEqual(call[-1], executable, "the executable must come last")
-                # Only an environment wrapper that hands on the display may stand before it.
+                # Only an environment wrapper that hands on the display may stand before it,
+                # and then only a shell that runs the executable as its $0, without arguments
+                # (test_restart_really_starts_the_program_again runs it).
                 prefix = call[:-1]
                 if prefix:
                     self.assertEqual(prefix[0], "/usr/bin/env", call)
-                    for item in prefix[1:]:
+                    self.assertEqual(prefix[-3:], ["/bin/sh", "-c", 'exec "$0"'], call)
+                    for item in prefix[1:-3]:
                         self.assertRegex(item, r"^(DISPLAY|XAUTHORITY)=", call)
                 self.assertEqual(scratch.listing("work"), [])
                 self.assertEqual(scratch.listing("tmp"), [])
+
+    # A pkexec stand-in that carries the request out: the program must really start again,
+    # whatever its folder is called. The started copy is still unelevated, so its own request
+    # for a restart, the same as the first, is the proof that it ran.
+    FOLDERS = ["bin", "opt/a=b", "it's $HOME; a b"]
+
+    def test_restart_really_starts_the_program_again(self):
+        for folder in self.FOLDERS:
+            with self.subTest(folder=folder):
+                scratch = Scratch(self, setup_folder=folder, carry_out_restart=True)
+                result = run(self, scratch, [], nobody=True)
+                self.assertEqual(result.code, 255)
+                self.assertTrue(
+                    wait_until(lambda: len(scratch.restarts()) >= 2),
+                    f"the program did not start again: {scratch.restarts()}",
+                )
+                calls = scratch.restarts()
+                self.assertEqual(len(calls), 2, calls)
+                self.assertEqual(calls[0], calls[1])
+                self.assertEqual(calls[0][-1], os.path.realpath(scratch.setup))
 
 
 class SilentInstall(unittest.TestCase):

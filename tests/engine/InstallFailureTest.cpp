@@ -6,6 +6,7 @@
 
 #include "install/ElevatedRunner.h"
 #include "install/Installer.h"
+#include "install/Payload.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -204,3 +205,33 @@ INSTANTIATE_TEST_SUITE_P(Rows, ArchiveNotWrittenInFull,
                          ::testing::Values(ShortArchiveRow{"EarlierArchiveNotReplaceable", true, 0},
                                            ShortArchiveRow{"WriteCutShort", false, 1 << 20}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// cmd expands %NAME% both in a batch file's text and in the path it is handed to run, so a
+// "%" in the temporary folder's name could lead the elevated cmd into another folder. In the
+// text the archive's name stands with every "%" doubled, which cmd reads back as one; the
+// batch files' own paths cannot be handed over that way, so neither is started. The rest of
+// the installation goes on and both numbers are used.
+using PercentInTempFolder = EngineTest;
+
+TEST_F(PercentInTempFolder, BatchTextDoublesItAndNoBatchFileIsStarted)
+{
+    const fs::path temp = m_root / "x%HOME%y";
+    fs::create_directories(temp);
+    SetTempFolder(temp);
+
+    InstallProduct();
+
+    EXPECT_EQ(g_batchCounter, 2);
+    EXPECT_EQ(ListFolder(temp),
+              (std::vector<std::string>{kExtractBatch, kRegisterBatch, expected::kArchiveName}));
+    EXPECT_EQ(ReadFile(temp / kExtractBatch),
+              expected::ExtractCommand(m_root.string() + "/x%%HOME%%y"));
+    EXPECT_EQ(ReadFile(temp / kRegisterBatch), expected::kRegisterCommand);
+    EXPECT_EQ(fs::file_size(temp / expected::kArchiveName),
+              static_cast<std::uintmax_t>(g_payloadSize));
+    EXPECT_EQ(ReadFile(expected::kUninstallScriptPath), expected::kUninstallScript);
+
+    ASSERT_TRUE(RunLaterBatchAndSettle());
+    EXPECT_TRUE(Calls("tar").empty());
+    EXPECT_TRUE(Calls("REG").empty());
+}

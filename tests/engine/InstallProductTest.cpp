@@ -102,6 +102,22 @@ TEST_F(InstallProductTest, WritesTheExactCommandsAndUninstallScript)
     EXPECT_EQ(WaitForCalls("REG", 5), ExpectedRegCalls());
 }
 
+// A folder given with its closing slash is joined to the archive's name by one slash all the
+// same: the command is the one for the folder without it.
+TEST_F(InstallProductTest, FolderGivenWithAClosingSlashGetsTheSameCommand)
+{
+    SetTempFolder(m_temp.string() + "/");
+
+    InstallProduct();
+
+    const std::string extract = ReadFile(m_temp / kExtractBatch);
+    EXPECT_EQ(extract, expected::ExtractCommand(m_temp.string()));
+    EXPECT_EQ(extract.size(), 114 + m_temp.string().size());
+    const std::vector<std::vector<std::string>> tarCalls{
+        {"-xf", m_temp.string() + "/" + expected::kArchiveName, "-C", expected::kBundleFolder}};
+    EXPECT_EQ(WaitForCalls("tar", 1), tarCalls);
+}
+
 TEST_F(InstallProductTest, UnpacksTheBundleIntoTheLiteralBundleFolder)
 {
     InstallProduct();

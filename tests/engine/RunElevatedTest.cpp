@@ -3,6 +3,7 @@
 #include "EngineFixture.h"
 
 #include "install/ElevatedRunner.h"
+#include "platform/Platform.h"
 
 #include <cerrno>
 #include <poll.h>
@@ -101,6 +102,34 @@ TEST_F(RunElevatedTest, NumbersBatchFilesFromZeroAndWritesTheCommandBytesUnchang
         for (const std::string& marker : rows[i].markers)
             EXPECT_TRUE(WaitFor([&] { return HasRecord(marker); })) << marker;
     }
+    const std::string path = m_temp.string() + "/temp_reedforge_0.bat";
+    EXPECT_TRUE(WaitFor([&] { return ReadFile(m_records / "path") == path; }))
+        << ReadFile(m_records / "path");
+}
+
+// The engine writes "/" and a name after the folder, so the folder comes without one closing
+// separator; a root is a folder's name only with its separator, and keeps it.
+TEST_F(RunElevatedTest, TemporaryFolderLosesOneClosingSeparatorButARootKeepsIt)
+{
+    const std::string folder = m_temp.string();
+    const std::pair<std::string, std::string> rows[] = {
+        {folder, folder},
+        {folder + "/", folder},
+        {folder + "//", folder + "/"},
+        {"/", "/"},
+    };
+    for (const auto& [tmpdir, expected] : rows)
+    {
+        SetTempFolder(tmpdir);
+        EXPECT_EQ(platform::TempFolder(), expected) << "TMPDIR=" << tmpdir;
+    }
+}
+
+TEST_F(RunElevatedTest, HandsTheShellThePathWithOneSlashAfterAFolderGivenWithItsOwn)
+{
+    SetTempFolder(m_temp.string() + "/");
+    RunElevated(("printf %s \"$0\" > '" + (m_records / "path").string() + "'").c_str());
+
     const std::string path = m_temp.string() + "/temp_reedforge_0.bat";
     EXPECT_TRUE(WaitFor([&] { return ReadFile(m_records / "path") == path; }))
         << ReadFile(m_records / "path");

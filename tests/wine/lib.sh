@@ -92,6 +92,16 @@ probe_with_temp()
     wine_run cmd /c "set TEMP=$TEMP_WIN&& set TMP=$TEMP_WIN&& $PROBE $1"
 }
 
+# probe_with_temp for a TEMP_WIN that holds "%": cmd expands %NAME% on its own command line,
+# and Wine's cmd honours no escape there, so a batch file sets the name with every "%"
+# doubled. ASCII names only, since cmd reads the batch file in the OEM code page.
+probe_with_literal_temp()
+{
+    local name=${TEMP_WIN//\%/%%}
+    printf '@set TEMP=%s\r\n@set TMP=%s\r\n@%s %%1\r\n' "$name" "$name" "$PROBE" >literal_temp.bat
+    wine_run cmd /c "$(winepath -w "$PWD/literal_temp.bat")" "$1"
+}
+
 # The names in TEMP_UNIX, blank-separated, sorted.
 temp_folder_listing()
 {

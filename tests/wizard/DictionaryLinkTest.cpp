@@ -120,7 +120,7 @@ TEST_F(DictionaryLink, StartedLauncherGetsTheAddressAndNothingIsLogged)
         Click(link);
         wxLog::FlushActive();
 
-        EXPECT_EQ(LauncherArguments(), "https://www.oxbowlark.com\n");
+        EXPECT_EQ(LauncherArguments(), DICTIONARY_URL "\n");
         EXPECT_TRUE(m_log.errors.empty()) << m_log.errors.front();
         EXPECT_EQ(probe.page(), 3);
         EXPECT_EQ(probe.btnLink(), link);
@@ -142,10 +142,10 @@ TEST_F(DictionaryLink, FailedLaunchLogsTheLaunchersRecordThenOursOnEveryClick)
         wxLog::FlushActive();
 
         ASSERT_EQ(m_log.errors.size(), 2u);
-        EXPECT_TRUE(m_log.errors[0].StartsWith(
-            "Failed to open URL \"https://www.oxbowlark.com\" in default browser."))
+        EXPECT_TRUE(m_log.errors[0].StartsWith("Failed to open URL \"" DICTIONARY_URL
+                                               "\" in default browser."))
             << m_log.errors[0];
-        EXPECT_EQ(m_log.errors[1], "Could not open URL \"https://www.oxbowlark.com\"");
+        EXPECT_EQ(m_log.errors[1], "Could not open URL \"" DICTIONARY_URL "\"");
         EXPECT_EQ(probe.page(), 3);
         EXPECT_NE(probe.btnLink(), nullptr);
     }

@@ -117,6 +117,36 @@ TEST_F(Navigation, InstallRunsTheRoutineAndBackThenInstallRunsItAgain)
     EXPECT_FALSE(BatchFile(4));
 }
 
+// A failed installation leaves the wizard where it was: the exception leaves the click before
+// the page number moves, so page 2 stays on screen with the very controls it had, and
+// "Install" pressed again runs the whole routine.
+TEST_F(Navigation, FailedInstallLeavesTheNumberAtTwoAndPageTwoOnScreen)
+{
+    Tick(true);
+    Next();
+    RunIdle();
+    const std::vector<wxWindow*> pageTwo = probe().pageMembers();
+    ASSERT_EQ(probe().panel()->GetChildren().size(), 3u);
+
+    setenv("TMPDIR", (m_scratch / "missing").c_str(), 1);
+    EXPECT_THROW(Next(), std::filesystem::filesystem_error);
+
+    EXPECT_EQ(probe().page(), 2);
+    EXPECT_EQ(probe().pageMembers(), pageTwo);
+    RunIdle();
+    EXPECT_EQ(probe().panel()->GetChildren().size(), 3u);
+    for (wxWindow* control : probe().panel()->GetChildren())
+        EXPECT_TRUE(control->IsShown()) << control->GetLabel();
+    EXPECT_EQ(probe().btnNext()->GetLabel(), "Install");
+    EXPECT_FALSE(BatchFile(0));
+
+    setenv("TMPDIR", m_tempFolder.c_str(), 1);
+    Next();
+    EXPECT_EQ(probe().page(), 3);
+    EXPECT_TRUE(BatchFile(0));
+    EXPECT_TRUE(BatchFile(1));
+}
+
 // Once the click has been handled the old page is hidden but alive; it is deleted at the
 // next idle time.
 TEST_F(Navigation, OldPageVanishesAtOnceAndIsDeletedOnlyAfterTheClick)

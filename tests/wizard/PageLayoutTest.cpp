@@ -1,10 +1,14 @@
 // What each page holds: which members are set and which are null, and for every control its
-// kind, identifier, label, place, size, font and colours.
+// kind, identifier, label, place, size, font and colours. The labels are typed out here rather
+// than taken from WizardTexts.h, so that a slip in that header shows; the dictionary address
+// comes from the build's setting, like the program's.
 #include "PageStyles.h"
 #include "WizardFixture.h"
 #include "WizardTexts.h"
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -64,16 +68,25 @@ ExpectedControl Button(const char* member, Member get, int id, const wchar_t* te
             background, {}};
 }
 
-namespace t = wizard_texts;
+// The agreement as it stands in the file the build compiles in, read here byte for byte.
+wxString AgreementFile()
+{
+    std::ifstream in(AGREEMENT_FILE, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return wxString::FromUTF8(text);
+}
 
 std::vector<ExpectedControl> WelcomeControls(bool warning)
 {
     std::vector<ExpectedControl> controls = {
-        Title(t::kWelcomeTitle, {20, 10}, {520, 30}, 20, wxFONTFAMILY_ROMAN, wxFONTWEIGHT_BOLD),
-        Body(MEMBER(text1), t::kWelcomeText, {20, 50}, {520, 40}),
+        Title(L"Welcome!", {20, 10}, {520, 30}, 20, wxFONTFAMILY_ROMAN, wxFONTWEIGHT_BOLD),
+        Body(
+            MEMBER(text1),
+            L"This is the Reed Forge setup wizard for Velvetorrent DEMO 2. This program will guide you through the software installation process.",
+            {20, 50}, {520, 40}),
         {MEMBER(licenseBox),
          5999,
-         t::kAgreement,
+         AgreementFile(),
          {20, 90},
          {504, 250},
          false,
@@ -84,7 +97,7 @@ std::vector<ExpectedControl> WelcomeControls(bool warning)
          {}},
         {MEMBER(chkAgree),
          6002,
-         t::kAgree,
+         L"I agree.",
          {390, 355},
          {100, 20},
          false,
@@ -93,12 +106,14 @@ std::vector<ExpectedControl> WelcomeControls(bool warning)
          wxFONTWEIGHT_NORMAL,
          {},
          {}},
-        Button(MEMBER(btnBack), 6000, t::kCancel, {100, 390}, {100, 30}, kWhite),
-        Button(MEMBER(btnNext), 6001, t::kNext, {360, 390}, {100, 30}, kWhite),
+        Button(MEMBER(btnBack), 6000, L"Cancel", {100, 390}, {100, 30}, kWhite),
+        Button(MEMBER(btnNext), 6001, L"Next", {360, 390}, {100, 30}, kWhite),
     };
     if (warning)
     {
-        ExpectedControl red = Body(MEMBER(text2), t::kMustAgree, {20, 355}, {360, 20});
+        ExpectedControl red =
+            Body(MEMBER(text2), L"You must agree to the license terms in order to proceed.",
+                 {20, 355}, {360, 20});
         red.foreground = kRed;
         controls.push_back(red);
     }
@@ -108,20 +123,23 @@ std::vector<ExpectedControl> WelcomeControls(bool warning)
 std::vector<ExpectedControl> InstallControls()
 {
     return {
-        Body(MEMBER(text1), t::kShutDownNote, {20, 50}, {460, 40}),
-        Button(MEMBER(btnBack), 6000, t::kBack, {100, 390}, {100, 30}, kWhite),
-        Button(MEMBER(btnNext), 6001, t::kInstall, {360, 390}, {100, 30}, kYellow),
+        Body(
+            MEMBER(text1),
+            L"Please shut down any audio-related programs before proceeding. They will sometimes interfere with the installation.",
+            {20, 50}, {460, 40}),
+        Button(MEMBER(btnBack), 6000, L"Back", {100, 390}, {100, 30}, kWhite),
+        Button(MEMBER(btnNext), 6001, L"Install", {360, 390}, {100, 30}, kYellow),
     };
 }
 
 std::vector<ExpectedControl> FinishControls()
 {
     return {
-        Title(t::kThankYou, {20, 10}, {-1, -1}, 20, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL),
-        Body(MEMBER(text1), t::kInstalled, {20, 50}, {460, 40}),
+        Title(L"Thank You!", {20, 10}, {-1, -1}, 20, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL),
+        Body(MEMBER(text1), L"Velvetorrent DEMO 2 has been installed.", {20, 50}, {460, 40}),
         {MEMBER(text3),
          5999,
-         t::kDictionaryHeading,
+         L"The Oxbowlark Dictionary",
          {20, 130},
          {460, 30},
          true,
@@ -130,13 +148,14 @@ std::vector<ExpectedControl> FinishControls()
          wxFONTWEIGHT_BOLD,
          {},
          {}},
-        Body(MEMBER(text2), L"We also run the Oxbowlark Dictionary (https://www.Oxbowlark.com).",
+        Body(MEMBER(text2), L"We also run the Oxbowlark Dictionary (" DICTIONARY_URL_SHOWN L").",
              {20, 170}, {460, 30}),
-        Body(MEMBER(text4), t::kDictionaryAdvert, {20, 200}, {420, 30}),
+        // Its wording is the build's own; BuildTexts below checks its form.
+        Body(MEMBER(text4), wizard_texts::kDictionaryAdvert, {20, 200}, {420, 30}),
         Button(MEMBER(btnLink), 6004, L"Open Oxbowlark in web browser", {115, 270}, {310, 30},
                kWhite),
-        Button(MEMBER(btnBack), 6000, t::kBack, {100, 390}, {100, 30}, kWhite),
-        Button(MEMBER(btnNext), 6001, t::kClose, {360, 390}, {100, 30}, kWhite),
+        Button(MEMBER(btnBack), 6000, L"Back", {100, 390}, {100, 30}, kWhite),
+        Button(MEMBER(btnNext), 6001, L"Close", {360, 390}, {100, 30}, kWhite),
     };
 }
 
@@ -368,7 +387,8 @@ TEST(BuildTexts, AdvertAndAddresses)
     EXPECT_EQ(advert.find(L'\n'), std::wstring::npos);
 
     const wxString opened = wizard_texts::kDictionaryAddress;
-    const wxString shown = SETUP_DICTIONARY_ADDRESS_SHOWN;
+    const wxString shown = DICTIONARY_URL_SHOWN;
+    EXPECT_EQ(opened, DICTIONARY_URL);
     EXPECT_TRUE(opened.StartsWith("https://"));
     EXPECT_EQ(opened.find('/', 8), wxString::npos) << "host name only";
     EXPECT_NE(opened, shown);

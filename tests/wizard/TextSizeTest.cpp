@@ -6,6 +6,7 @@
 
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,7 +20,8 @@ struct TextCase
     int clicksToReach; // "Next" presses from a fresh window; the box is ticked before the second
     bool warning;
     std::function<wxStaticText*(const FrameProbe&)> get;
-    wxSize created; // -1: the default size
+    wxSize created;              // -1: the default size
+    bool mayRunOffRight = false; // one line however long the build's address is
 };
 
 #define TEXT(name) [](const FrameProbe& p) { return p.name(); }
@@ -32,7 +34,7 @@ const TextCase kTexts[] = {
     {"thank_you", 3, false, TEXT(title), {-1, -1}},
     {"installed", 3, false, TEXT(text1), {460, 40}},
     {"dictionary_heading", 3, false, TEXT(text3), {460, 30}},
-    {"dictionary_address", 3, false, TEXT(text2), {460, 30}},
+    {"dictionary_address", 3, false, TEXT(text2), {460, 30}, true},
     {"dictionary_advert", 3, false, TEXT(text4), {420, 30}},
 };
 
@@ -110,7 +112,8 @@ TEST_P(TextSize, ShowsAllOfItsInk)
 
 // A text sized right can still be hidden: the pages place their controls at fixed pixels, so
 // a text that grows in its font must not run under a neighbour or out of the window. This
-// holds with fonts of Windows' metrics, which ./test and ./run give the program.
+// holds with fonts of Windows' metrics, which ./test and ./run give the program. Only the
+// address line may leave the window on the right: it stays one line for a long address.
 TEST_P(TextSize, StaysClearOfTheOtherControls)
 {
     const TextCase& c = GetParam();
@@ -120,7 +123,10 @@ TEST_P(TextSize, StaysClearOfTheOtherControls)
     PaintNow(panel);
 
     const wxRect area = text->GetRect();
-    EXPECT_TRUE(wxRect(panel->GetClientSize()).Contains(area))
+    wxRect allowed(panel->GetClientSize());
+    if (c.mayRunOffRight)
+        allowed.SetRight(std::max(allowed.GetRight(), area.GetRight()));
+    EXPECT_TRUE(allowed.Contains(area))
         << "text at " << area.x << "," << area.y << " " << area.width << "x" << area.height;
     for (wxWindow* sibling : panel->GetChildren())
     {

@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <filesystem>
 #include <string>
 
 namespace
@@ -43,17 +42,13 @@ std::string OwnPath()
     return utf8;
 }
 
-std::string TempFolder()
-{
-    return std::filesystem::temp_directory_path().u8string();
-}
-
 // The restarted copy proves it ran, and from which file, through the same UTF-8 file
 // opening that the engine uses.
 int LeaveMarker()
 {
     const std::string text = OwnPath() + "\n";
-    std::FILE* file = platform::OpenForWriting((TempFolder() + "/" + kMarkerName).c_str());
+    std::FILE* file =
+        platform::OpenForWriting((platform::TempFolder() + "/" + kMarkerName).c_str());
     if (!file)
         return 1;
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
@@ -81,7 +76,7 @@ int main(int argc, char** argv)
         if (std::strcmp(command, "elevated") == 0)
             std::puts(platform::IsElevated() ? "yes" : "no");
         else if (std::strcmp(command, "temp") == 0)
-            std::puts(TempFolder().c_str());
+            std::puts(platform::TempFolder().c_str());
         else if (std::strcmp(command, "install") == 0)
             InstallProduct();
         else if (std::strcmp(command, "restart") == 0)
