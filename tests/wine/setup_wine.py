@@ -253,6 +253,13 @@ class Run:
             self.watcher.stop()
             self.watcher = None
 
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.kill()
+        return False
+
     def maps(self):
         """Every top-level window setup.exe has mapped so far."""
         self.watcher._line(0.05)
