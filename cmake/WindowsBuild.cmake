@@ -30,13 +30,16 @@ set(WINDOWS_SETUP ${WINDOWS_BUILD_DIR}/bin/setup.exe)
 set(WINDOWS_PROBE ${WINDOWS_BUILD_DIR}/bin/probe.exe)
 set(WINDOWS_PAYLOAD_ARCHIVE ${WINDOWS_BUILD_DIR}/src/install/payload.tar)
 
-# The Windows program is built as it ships: an optimised, stripped release build.
+# The Windows program is built as it ships: a release build, optimised for size (it waits on
+# nothing but the user and the disk) and stripped.
 ExternalProject_Add(windows_build
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
     BINARY_DIR ${WINDOWS_BUILD_DIR}
     CMAKE_ARGS
         -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake
         -DCMAKE_BUILD_TYPE=Release
+        "-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG"
+        "-DCMAKE_CXX_FLAGS_RELEASE=-Os -DNDEBUG"
         -DwxWidgets_CONFIG_EXECUTABLE=${wxmsw_prefix}/bin/wx-config
         -DSETUP_DICTIONARY_URL=${SETUP_DICTIONARY_URL}
         -DSETUP_DICTIONARY_URL_SHOWN=${SETUP_DICTIONARY_URL_SHOWN}
