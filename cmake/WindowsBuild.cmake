@@ -1,6 +1,7 @@
 # The Windows build, made with mingw-w64 from this same source tree in build/windows: the
-# program itself, setup.exe, linked statically against wxMSW, and the console driver `probe`
-# that lets the Wine tests in tests/wine run the engine's Win32 code on its own.
+# program itself, setup.exe, linked statically against wxMSW, the console driver `probe`
+# that lets the Wine tests in tests/wine run the engine's Win32 code on its own, and the bare
+# wxMSW program of the Wine benchmark (bench/).
 #
 # wxMSW comes from scripts/build-wxmsw.sh, which builds it once per machine from Debian's
 # source package into a cache folder outside the checkout (minutes the first time, nothing
@@ -29,6 +30,7 @@ set(WINDOWS_BUILD_DIR ${CMAKE_BINARY_DIR}/windows)
 set(WINDOWS_SETUP ${WINDOWS_BUILD_DIR}/bin/setup.exe)
 set(WINDOWS_PROBE ${WINDOWS_BUILD_DIR}/bin/probe.exe)
 set(WINDOWS_PAYLOAD_ARCHIVE ${WINDOWS_BUILD_DIR}/src/install/payload.tar)
+set(WINDOWS_BENCH_HIDDEN_FRAME ${WINDOWS_BUILD_DIR}/bin/bench_hidden_frame.exe)
 
 # The Windows program is built as it ships: a release build, optimised for size (it waits on
 # nothing but the user and the disk) and stripped.
@@ -50,4 +52,5 @@ ExternalProject_Add(windows_build
     INSTALL_COMMAND ""
     # The outer build cannot see the inner build's sources; let make decide what is stale.
     BUILD_ALWAYS ON
-    BUILD_BYPRODUCTS ${WINDOWS_SETUP} ${WINDOWS_PROBE} ${WINDOWS_PAYLOAD_ARCHIVE})
+    BUILD_BYPRODUCTS ${WINDOWS_SETUP} ${WINDOWS_PROBE} ${WINDOWS_PAYLOAD_ARCHIVE}
+                     ${WINDOWS_BENCH_HIDDEN_FRAME})
