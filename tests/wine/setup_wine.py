@@ -426,8 +426,9 @@ class PageChecks:
                 self.assertTrue(
                     has_colour(painted, (0, 0, 0), 90), "no label painted on the button"
                 )
-                self.assertEqual(
-                    painted.tobytes(), region(after, window, control).tobytes(), "stale paint"
+                self.assertTrue(
+                    painted.tobytes() == region(after, window, control).tobytes(),
+                    "the button showed stale paint until the window was painted anew",
                 )
 
     def show(self, run, page, expected, painted=True):
