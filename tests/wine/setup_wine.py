@@ -643,6 +643,9 @@ class Failures(unittest.TestCase, PageChecks):
                 dialog = wait_for(lambda: error_dialog(), "the toolkit's error dialog")
                 texts = [flat(c["text"]) for c in dialog["children"]]
                 self.assertIn(f'Could not open URL "{URL}"', texts)
+                # Two records: the launcher's own goes under the dialog's details.
+                labels = [c["text"] for c in dialog["children"]]
+                self.assertTrue(any("Details" in label for label in labels), labels)
                 spy("close", dialog)
                 wait_for(lambda: not error_dialog(), "the dialog to go")
                 window, shown = self.show(run, 3, PAGE_3)
