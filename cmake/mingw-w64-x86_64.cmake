@@ -16,8 +16,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Everything linked in, the C++ runtime and winpthreads included, so the programs run on a
-# bare Windows (or Wine) without the toolchain's DLLs beside them.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# bare Windows (or Wine) without the toolchain's DLLs beside them; of the static libraries
+# only what a program calls is kept, and release builds carry no symbols.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--gc-sections")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
+set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT "-s")
 # Every function and datum in a section of its own, so the linker can drop what is not called.
 set(CMAKE_C_FLAGS_INIT "-ffunction-sections -fdata-sections")
 set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")

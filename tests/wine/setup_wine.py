@@ -227,11 +227,6 @@ def clear_temp_files():
             os.remove(os.path.join(folder, name))
 
 
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
-
-
 # --------------------------------------------------------------------------------------------
 # One start of setup.exe
 
@@ -598,8 +593,8 @@ class Wizard(unittest.TestCase, PageChecks):
         wait_for(lambda: len(batch_files()) == 5, "batch files 2 and 3")
         for first, second in ((0, 2), (1, 3)):
             self.assertEqual(
-                read(os.path.join(folder, f"temp_reedforge_{first}.bat")),
-                read(os.path.join(folder, f"temp_reedforge_{second}.bat")),
+                setup_cli.read(os.path.join(folder, f"temp_reedforge_{first}.bat")),
+                setup_cli.read(os.path.join(folder, f"temp_reedforge_{second}.bat")),
             )
         installed(temp)
 
